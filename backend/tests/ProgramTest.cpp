@@ -1,105 +1,154 @@
 // SPDX-License-Identifier: MIT
-#include "app/Settings.h"
-#include "support/HttpClient.h"
+#include "support/ServerProgram.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
+#include <boost/asio/local/datagram_protocol.hpp>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-QString program()
-{
-    return QStringLiteral(QUILLO_BACKEND_PROGRAM);
-}
+struct Outcome {
+    int code = -1;
+    std::string output;
+    std::string errors;
+};
 
 class ProgramTest : public testing::Test {
 protected:
-    QString write(const char *name, const QByteArray &content) const
+    QString write(const QString &name, const QByteArray &content) const
     {
-        auto path = folder.filePath(QString::fromLatin1(name));
+        auto path = folder.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         return path;
     }
 
-    static Settings parse(const QStringList &arguments)
+    Outcome run(const QStringList &arguments, const QStringList &environment = {}) const
     {
-        return parseCommandLine(QStringList{QStringLiteral("quillo-backend")} + arguments).settings;
+        QProcess process;
+        process.setEnvironment(QProcess::systemEnvironment() + environment);
+        process.start(QStringLiteral(QUILLO_BACKEND_PROGRAM), arguments);
+        process.waitForFinished();
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
     }
 
     QTemporaryDir folder;
+    QString database = folder.filePath(u"new/backend.db"_s);
 };
 
 } // namespace
 
-TEST_F(ProgramTest, ServesUntilItIsTerminated)
+TEST_F(ProgramTest, NamesTheLineAndTheKeyOfABadValue)
 {
-    const auto database = folder.filePath(QStringLiteral("new/backend.db"));
-    QProcess process;
-    process.start(program(),
-                  {QStringLiteral("serve"), QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--database"),
-                   database, QStringLiteral("--free-tokens"), QStringLiteral("5")});
-    ASSERT_TRUE(process.waitForReadyRead());
-    const auto line = QString::fromUtf8(process.readAllStandardOutput());
-    const auto prefix = QStringLiteral("quillo-backend listening on ");
-    ASSERT_TRUE(line.startsWith(prefix) && line.endsWith(QLatin1Char('\n'))) << line.toStdString();
-    const QUrl url(line.mid(prefix.size()).trimmed());
-    EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
-    HttpClient client(static_cast<uint16_t>(url.port()));
-    EXPECT_EQ(client.send("POST", "/v1/devices", {}, R"({"platform":"linux"})").status, 200);
-    EXPECT_EQ(QFileInfo(database).dir().exists(), true);
-    EXPECT_EQ(QFile::permissions(QFileInfo(database).path()) & (QFile::ExeGroup | QFile::ExeOther), 0);
-    process.terminate();
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(process.readAllStandardOutput() + process.readAllStandardError(), QByteArray());
-}
-
-TEST_F(ProgramTest, NamesABadValueInOneLine)
-{
-    const auto config = write("bad.conf", "prot=1\n");
-    const auto emptyKey = write("key", "\n");
-    const auto key = write("good", "sk-x\n");
-    const QList<QStringList> bad{{QStringLiteral("--port=65536")},
-                                 {QStringLiteral("--port=x")},
-                                 {QStringLiteral("--address=localhost")},
-                                 {QStringLiteral("--engine=none")},
-                                 {QStringLiteral("--free-tokens=-1")},
-                                 {QStringLiteral("--public-url=example.org")},
-                                 {QStringLiteral("--unknown")},
-                                 {QStringLiteral("start")},
-                                 {QStringLiteral("--config=/nonexistent")},
-                                 {QStringLiteral("--config"), config},
-                                 {QStringLiteral("--engine=openai"), QStringLiteral("--openai-key-file=/nonexistent")},
-                                 {QStringLiteral("--engine=openai"), QStringLiteral("--openai-key-file"), emptyKey},
-                                 {QStringLiteral("--engine=openai"), QStringLiteral("--openai-key-file"), key,
-                                  QStringLiteral("--openai-base-url=http://example.org/v1")}};
-    for (const auto &arguments : bad) {
-        QProcess process;
-        process.start(program(), arguments);
-        ASSERT_TRUE(process.waitForFinished());
-        EXPECT_EQ(process.exitCode(), 2) << arguments.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(process.readAllStandardError().count('\n'), 1);
-        EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+    const auto emptyKey = write(u"empty"_s, "\n");
+    const auto key = write(u"key"_s, "sk-x\n");
+    struct Case {
+        QByteArray file;
+        QStringList arguments;
+        QStringList environment;
+        const char *message;
+    };
+    const std::vector<Case> cases{
+        {"# ok\n\nfree-tokens = \"x\"\n", {}, {}, ":3: free-tokens must be a whole number"},
+        {"port = 1\nprot = 2\n", {}, {}, ":2: prot is no option"},
+        {"port = 1\n[packs]\n", {}, {}, ":2: packs must be a text"},
+        {"port = = 2\n", {}, {}, ":1: "},
+        {"packs = [\"10=0\"]\n", {}, {}, ":1: packs must be a list of tokens=price"},
+        {"openai-base-url = \"http://example.org/v1\"\nopenai-key-file = \"" + key.toUtf8() + "\"\n",
+         {u"--engine=openai"_s},
+         {},
+         ":1: openai-base-url must begin with https"},
+        {{}, {}, {u"QUILLO_BACKEND_PORT=65536"_s}, "QUILLO_BACKEND_PORT must be"},
+        {{}, {u"--port=x"_s}, {}, "--port must be"},
+        {{}, {u"--address=localhost"_s}, {}, "--address must be"},
+        {{}, {u"--engine=none"_s}, {}, "--engine must be pocketsphinx or openai"},
+        {{}, {u"--public-url=example.org"_s}, {}, "--public-url must begin with"},
+        {{}, {u"--config=/nonexistent"_s}, {}, "--config /nonexistent can't be read"},
+        {{}, {u"--checkout=stripe"_s}, {}, "--stripe-key-file is needed"},
+        {{}, {u"--engine=openai"_s, u"--openai-key-file"_s, emptyKey}, {}, "must hold one key"},
+        {{}, {u"--unknown"_s}, {}, "unknown"},
+        {{}, {u"start"_s}, {}, "there is no command \"config check start\""},
+    };
+    for (const auto &[file, arguments, environment, message] : cases) {
+        auto all = QStringList{u"config"_s, u"check"_s} + arguments;
+        if (!file.isEmpty()) {
+            all += {u"--config"_s, write(u"backend.toml"_s, file)};
+        }
+        const auto [code, output, errors] = run(all, environment);
+        EXPECT_EQ(code, 2) << message;
+        EXPECT_THAT(errors, testing::AllOf(testing::HasSubstr(message), testing::EndsWith("\n")));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_EQ(output, "");
     }
 }
 
-TEST_F(ProgramTest, PrefersTheCommandLineToTheFile)
+TEST_F(ProgramTest, PrefersTheCommandLineToTheEnvironmentToTheFile)
 {
-    const auto key = write("key", " sk-x\n");
-    const auto config = write("backend.conf", "port=4000\nfree-tokens=7\nengine=openai\ncheckout=none\n"
-                                              "openai-base-url=http://127.0.0.1:9/v1/\nopenai-key-file=" +
-                                                  key.toUtf8() + "\n");
-    const auto settings = parse({QStringLiteral("--config"), config, QStringLiteral("--port=4001")});
-    EXPECT_EQ(settings.endpoint.port(), 4001);
-    EXPECT_EQ(settings.grants.freeTokens, 7);
-    EXPECT_EQ(settings.engine, Settings::EngineKind::OpenAi);
-    EXPECT_EQ(settings.openAi.baseUrl, "http://127.0.0.1:9/v1");
-    EXPECT_EQ(settings.openAi.key, "sk-x");
-    EXPECT_FALSE(settings.api.manualCheckout);
-    EXPECT_EQ(parse({}).endpoint.port(), 8791);
+    const auto config = write(u"backend.toml"_s, "database = \"/file\"\nfree-tokens = 7\ntrusted-proxies = [\"::1\"]\n"
+                                                 "checkout = \"stripe\"\n");
+    const QStringList command{u"config"_s, u"check"_s, u"--config"_s, config};
+    write(u"stripe-key"_s, "sk-x");
+    write(u"stripe-webhook-secret"_s, "whsec-x");
+    const auto credentials = u"CREDENTIALS_DIRECTORY="_s + folder.path();
+    const auto variable = u"QUILLO_BACKEND_DATABASE=postgresql://user:secret@host/variable"_s;
+    EXPECT_THAT(run(command, {credentials}).output, testing::HasSubstr(" /file."));
+    EXPECT_THAT(run(command, {credentials, variable}).output, testing::HasSubstr(" postgresql://user@host/variable."));
+    EXPECT_THAT(run(command + QStringList{u"--database=/line"_s}, {credentials, variable}).output,
+                testing::HasSubstr(" /line."));
+}
+
+TEST_F(ProgramTest, ServesWhileItsOperatorLooksAfterTheDevices)
+{
+    ServerProgram server({u"--database"_s, database, u"--free-tokens=5"_s});
+    EXPECT_EQ(QFile::permissions(QFileInfo(database).path()) & (QFile::ExeGroup | QFile::ExeOther), 0);
+    const auto device = registeredAt(server.port());
+    const auto id = QString::fromStdString(device).section(u' ', 2).section(u'.', 0, 0);
+    const auto operate = [&](const QStringList &words) { return run(words + QStringList{u"--database"_s, database}); };
+    const auto balance = [&] { return server.connect().send("GET", "/v1/balance", device); };
+
+    EXPECT_THAT(operate({u"devices"_s, u"list"_s}).output, testing::HasSubstr(id.toStdString()));
+    EXPECT_EQ(operate({u"devices"_s, u"grant"_s, id, u"37"_s}).code, 0);
+    EXPECT_EQ(operate({u"devices"_s, u"grant"_s, id, u"-2"_s}).code, 0);
+    EXPECT_EQ(balance().balance(), 40);
+    EXPECT_EQ(operate({u"devices"_s, u"grant"_s, id, u"-41"_s}).code, 1);
+    EXPECT_EQ(operate({u"devices"_s, u"grant"_s, id, u"x"_s}).code, 2);
+    EXPECT_THAT(operate({u"devices"_s, u"unmeter"_s, id}).output, testing::HasSubstr("unmetered"));
+    EXPECT_EQ(balance().body, R"({"balance":40,"unmetered":true})");
+    EXPECT_THAT(operate({u"devices"_s, u"meter"_s, id}).output, testing::Not(testing::HasSubstr("unmetered")));
+    EXPECT_THAT(operate({u"ledger"_s, id}).output, testing::ContainsRegex("5  grant(.|\n)*37  operator"));
+    EXPECT_EQ(operate({u"devices"_s, u"revoke"_s, id}).code, 0);
+    EXPECT_EQ(balance().status, 401);
+    EXPECT_THAT(operate({u"devices"_s, u"show"_s, id}).output, testing::HasSubstr("revoked"));
+    EXPECT_EQ(operate({u"devices"_s, u"show"_s, u"nobody"_s}).code, 1);
+    EXPECT_EQ(server.stop(), 0);
+}
+
+TEST_F(ProgramTest, TakesItsSocketFromSystemdAndTellsItThatItIsReady)
+{
+    // Passed as systemd would: descriptor 3, for this process id, with a datagram socket for what the program tells.
+    boost::asio::io_context io;
+    const boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::address_v4::loopback(), 0});
+    const auto notifications = folder.filePath(u"notify"_s).toStdString();
+    boost::asio::local::datagram_protocol::socket manager(io, {notifications});
+    QProcess process;
+    auto environment = QProcess::systemEnvironment();
+    environment += {u"LISTEN_FDS=1"_s, u"NOTIFY_SOCKET="_s + QString::fromStdString(notifications)};
+    process.setEnvironment(environment);
+    const auto descriptor = const_cast<boost::asio::ip::tcp::acceptor &>(acceptor).native_handle();
+    process.setChildProcessModifier([descriptor] { ::dup2(descriptor, 3); });
+    process.start(u"/bin/sh"_s, {u"-c"_s, u"LISTEN_PID=$$ exec \"$0\" --database \"$1\""_s,
+                                 QStringLiteral(QUILLO_BACKEND_PROGRAM), database});
+    std::string told(64, '\0');
+    told.resize(manager.receive(boost::asio::buffer(told)));
+    EXPECT_EQ(told, "READY=1");
+    HttpClient client(acceptor.local_endpoint().port());
+    EXPECT_EQ(client.send("GET", "/v1/balance").status, 401);
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
 }
