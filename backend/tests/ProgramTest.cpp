@@ -25,6 +25,7 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         return path;
     }
 
@@ -59,6 +60,12 @@ TEST_F(ProgramTest, NamesTheLineAndTheKeyOfABadValue)
         {"port = 1\nprot = 2\n", {}, {}, ":2: prot is no option"},
         {"port = 1\n[packs]\n", {}, {}, ":2: packs must be a text"},
         {"port = = 2\n", {}, {}, ":1: "},
+        {"port = 1\ntrusted-proxies = [\"::1\", true]\n", {}, {}, ":2: trusted-proxies must be a text"},
+        {"database = \"/file\"\ndatabase-file = \"" + key.toUtf8() + "\"\n",
+         {},
+         {},
+         ":1: database must not be set beside"},
+        {"address = \"0.0.0.0\"\n", {}, {}, "--public-url is needed"},
         {"packs = [\"10=0\"]\n", {}, {}, ":1: packs must be a list of tokens=price"},
         {"openai-base-url = \"http://example.org/v1\"\nopenai-key-file = \"" + key.toUtf8() + "\"\n",
          {u"--engine=openai"_s},
@@ -70,7 +77,8 @@ TEST_F(ProgramTest, NamesTheLineAndTheKeyOfABadValue)
         {{}, {u"--engine=none"_s}, {}, "--engine must be pocketsphinx or openai"},
         {{}, {u"--public-url=example.org"_s}, {}, "--public-url must begin with"},
         {{}, {u"--config=/nonexistent"_s}, {}, "--config /nonexistent can't be read"},
-        {{}, {u"--checkout=stripe"_s}, {}, "--stripe-key-file is needed"},
+        {{}, {u"--checkout=stripe"_s}, {}, "--public-url is needed"},
+        {{}, {u"--checkout=stripe"_s, u"--public-url=https://example.org"_s}, {}, "--stripe-key-file is needed"},
         {{}, {u"--engine=openai"_s, u"--openai-key-file"_s, emptyKey}, {}, "must hold one key"},
         {{}, {u"--unknown"_s}, {}, "unknown"},
         {{}, {u"start"_s}, {}, "there is no command \"config check start\""},
@@ -110,7 +118,7 @@ TEST_F(ProgramTest, HasItsOptionsAndCommandsInTheManualPage)
 TEST_F(ProgramTest, PrefersTheCommandLineToTheEnvironmentToTheFile)
 {
     const auto config = write(u"backend.toml"_s, "database = \"/file\"\nfree-tokens = 7\ntrusted-proxies = [\"::1\"]\n"
-                                                 "checkout = \"stripe\"\n");
+                                                 "checkout = \"stripe\"\npublic-url = \"https://example.org\"\n");
     const QStringList command{u"config"_s, u"check"_s, u"--config"_s, config};
     write(u"stripe-key"_s, "sk-x");
     write(u"stripe-webhook-secret"_s, "whsec-x");
@@ -120,6 +128,45 @@ TEST_F(ProgramTest, PrefersTheCommandLineToTheEnvironmentToTheFile)
     EXPECT_THAT(run(command, {credentials, variable}).output, testing::HasSubstr(" postgresql://user@host/variable."));
     EXPECT_THAT(run(command + QStringList{u"--database=/line"_s}, {credentials, variable}).output,
                 testing::HasSubstr(" /line."));
+}
+
+TEST_F(ProgramTest, LeavesEverySettingOfTheServiceToItsFile)
+{
+    QFile unit(QStringLiteral(QUILLO_BACKEND_PACKAGING "/systemd/quillo-backend.service"));
+    ASSERT_TRUE(unit.open(QIODevice::ReadOnly));
+    QStringList environment;
+    for (const auto &line : QString::fromUtf8(unit.readAll()).split(u'\n')) {
+        if (line.startsWith(u"Environment="_s)) {
+            environment.append(line.section(u'=', 1).replace(u"%d"_s, folder.path()));
+        }
+    }
+    QFile packaged(QStringLiteral(QUILLO_BACKEND_PACKAGING "/quillo-backend.toml"));
+    ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
+    auto settings = packaged.readAll();
+    write(u"quillo-backend.toml"_s, settings);
+    const QStringList command{u"config"_s, u"check"_s};
+    EXPECT_THAT(run(command, environment).output, testing::HasSubstr(" /var/lib/quillo-backend/backend.db."));
+    write(u"quillo-backend.toml"_s,
+          settings.replace("\ndatabase = ", "\n#").replace("\n#database = ", "\ndatabase = "));
+    EXPECT_THAT(run(command, environment).output, testing::HasSubstr(" postgresql://quillo@/quillo."));
+    write(u"quillo-backend.toml"_s, settings.replace("\ndatabase = ", "\n#"));
+    write(u"database"_s, "postgresql://user:secret@host/credential\n");
+    EXPECT_THAT(run(command, environment + QStringList{u"CREDENTIALS_DIRECTORY="_s + folder.path()}).output,
+                testing::HasSubstr(" postgresql://user@host/credential."));
+}
+
+TEST_F(ProgramTest, WarnsOfWhatOthersCanReadOrTake)
+{
+    const auto key = write(u"key"_s, "sk-x\n");
+    const QStringList command{u"config"_s, u"check"_s, u"--engine=openai"_s, u"--openai-key-file"_s, key};
+    EXPECT_EQ(run(command).errors, "");
+    QFile::setPermissions(key, QFile::ReadOwner | QFile::ReadOther);
+    EXPECT_THAT(run(command).errors, testing::HasSubstr("can read " + key.toStdString()));
+
+    testing::internal::CaptureStderr();
+    ServerProgram(QStringLiteral(QUILLO_BACKEND_PROGRAM),
+                  {u"--database"_s, database, u"--address=0.0.0.0"_s, u"--public-url=http://quillo.test"_s});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("give themselves tokens"));
 }
 
 TEST_F(ProgramTest, ServesWhileItsOperatorLooksAfterTheDevices)
@@ -145,6 +192,10 @@ TEST_F(ProgramTest, ServesWhileItsOperatorLooksAfterTheDevices)
     EXPECT_EQ(balance().status, 401);
     EXPECT_THAT(operate({u"devices"_s, u"show"_s, id}).output, testing::HasSubstr("revoked"));
     EXPECT_EQ(operate({u"devices"_s, u"show"_s, u"nobody"_s}).code, 1);
+    EXPECT_EQ(operate({u"devices"_s, u"list"_s, u"--checkout=stripe"_s}).code, 0); // whose keys only the server needs
+    const auto mistyped = folder.filePath(u"mistyped.db"_s);
+    EXPECT_EQ(run({u"devices"_s, u"list"_s, u"--database"_s, mistyped}).code, 1);
+    EXPECT_FALSE(QFile::exists(mistyped));
     EXPECT_EQ(server.stop(), 0);
 }
 
